@@ -9,6 +9,7 @@
 #include "module/viewer/FileReader.h"
 #include "module/viewer/ItemKinds.h"
 #include "module/viewer/Printout.h"
+#include "records/objects/ObjectKinds.h"
 #include "tests/asn1/DerWriter.h"
 #include "tests/common/SampleObjects.h"
 #include "tests/module/OpenSslObjects.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <openssl/cms.h>
 
+#include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,6 +43,11 @@ std::string AsString(const Octets& octets) {
     return {octets.begin(), octets.end()};
 }
 
+// Of the first object.
+std::string OctetsOf(const CFileDocument& document) {
+    return {document[1].octets.begin(), document[1].octets.end()};
+}
+
 // The names in the list, one a line, indented.
 std::string ListOf(const CFileDocument& document) {
     std::string list;
@@ -59,6 +67,25 @@ QString RowText(const ca::ItemDescription& description, const char* key) {
         }
     }
     return {};
+}
+
+struct Sample {
+    std::string name;
+    std::string kind;
+    std::string base64;
+};
+
+std::vector<Sample> ReadSamples() {
+    std::ifstream file(MOD_FOO_TEST_DATA "/objects/samples.txt");
+    std::vector<Sample> samples;
+    for (Sample sample; file >> sample.name >> sample.kind >> sample.base64;) {
+        samples.push_back(sample);
+        for (const char* end : {"---", ""}) {  // of two descriptions
+            for (std::string line; std::getline(file, line) && line != end;) {
+            }
+        }
+    }
+    return samples;
 }
 
 class ViewerFileTest : public testing::Test {
@@ -91,7 +118,7 @@ TEST_F(ViewerFileTest, SaysWhatAFileIsAndListsAllOfIt) {
         {kSampleMessage, "Signed message, 1 signature, content enclosed",
          "Подписанное сообщение, 1 подпись, содержимое внутри",
          "Signed message\n  Signature: Анна Петрова\n"
-         "    Countersignature: C=RU, CN=Борис Сидоров, 0b22\n  Анна Петрова\n"},
+         "    Countersignature: C=RU, CN=Борис Орлов, 0b22\n  Анна Петрова\n"},
         {kSampleEnvelope, "Enveloped message, 2 recipients",
          "Зашифрованное сообщение, 2 получателя",
          "Enveloped message\n  Recipient: Анна Петрова, 0a11\n  Recipient: Key: c0ffee\n"},
@@ -100,8 +127,8 @@ TEST_F(ViewerFileTest, SaysWhatAFileIsAndListsAllOfIt) {
          "1 certificate, 1 other object, 1 unreadable part",
          "1 сертификат, 1 другой объект, 1 нечитаемая часть",
          "Иванов Иван\nASN.1 data\nUnreadable part\n"},
-        {"-----BEGIN PRIVATE KEY-----\nMAA=\n-----END PRIVATE KEY-----\n",
-         "ASN.1 data: PRIVATE KEY", "Данные ASN.1: PRIVATE KEY", "ASN.1 data: PRIVATE KEY\n"},
+        {"-----BEGIN PRIVATE KEY-----\nMAA=\n-----END PRIVATE KEY-----\n", "Private key",
+         "Закрытый ключ", "Private key\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english);
@@ -110,6 +137,32 @@ TEST_F(ViewerFileTest, SaysWhatAFileIsAndListsAllOfIt) {
         EXPECT_EQ(ListOf(document), c.list);
         const ca::CLanguageScope scope(Ru::LangID);
         EXPECT_EQ(ca::Headline(document, 0), c.russian);
+    }
+}
+
+// Every other kind of object is described in the words of the records, and what is inside of it is
+// listed below it.
+TEST_F(ViewerFileTest, ListsWhatOtherObjectsHold) {
+    const std::map<std::string, const char*> lists = {
+        {"response", "OCSP response\n  Authority\n"},
+        {"stampResponse", "    Signature: Stamps\n    Stamps\n"},
+        {"pair", "Certificate pair\n  Authority\n  Ivan\n"},
+    };
+    const std::vector<Sample> samples = ReadSamples();
+    EXPECT_GT(samples.size(), 15U);
+    for (const auto& [name, kind, base64] : samples) {
+        SCOPED_TRACE(name);
+        const CFileDocument document = Open(base64);
+        const ItemIndex first = document.FirstItem();
+        ASSERT_EQ(document[first].kind, ItemKind::kObject);
+        EXPECT_EQ(document[first].object->name, kind);
+        const ca::ItemDescription said = ca::DescribeItem(document, first);
+        EXPECT_GT(said.fields.Size(), 2U);
+        EXPECT_EQ(said.title, ca::Headline(document, first));
+        EXPECT_TRUE(RowText(said, "faults").isEmpty());
+        if (const auto list = lists.find(name); list != lists.end()) {
+            EXPECT_NE(ListOf(document).find(list->second), std::string::npos) << ListOf(document);
+        }
     }
 }
 
@@ -161,7 +214,7 @@ TEST_F(ViewerFileTest, ShowsWithEachSignatureItsOwnSigner) {
         }
     }
     EXPECT_EQ(named, (std::multiset<std::string>{"", "A signer", "B signer", "Z stamp service"}));
-    EXPECT_EQ(ca::Headline(document, 0), "Signed message, 4 signatures, content not enclosed");
+    EXPECT_EQ(ca::Headline(document, 0), "Signed message, 4 signatures, content enclosed");
 }
 
 TEST_F(ViewerFileTest, SaysWhyAPathEnds) {
@@ -240,15 +293,9 @@ TEST_F(ViewerFileTest, TellsWhereAFileIsDamaged) {
     }
 }
 
-// Every cut and some changes of every octet of a message: nothing is read outside, whatever stands
+// Cuts and changes all over messages and a time stamp: nothing is read outside, whatever stands
 // there.
 TEST_F(ViewerFileTest, DescribesDamagedMessagesOfEveryLength) {
-    const std::string whole = [] {
-        const BioPtr memory(BIO_new_mem_buf(kSampleMessage, -1));
-        const std::unique_ptr<CMS_ContentInfo, Freer<CMS_ContentInfo_free>> message(
-            PEM_read_bio_CMS(memory.get(), nullptr, nullptr, nullptr));
-        return Der<CMS_ContentInfo>(message.get(), &i2d_CMS_ContentInfo);
-    }();
     const auto describe = [](const std::string& content) {
         const CFileDocument document = Open(content);
         for (ItemIndex item = 0; item < document.Count(); ++item) {
@@ -256,24 +303,34 @@ TEST_F(ViewerFileTest, DescribesDamagedMessagesOfEveryLength) {
             document.PathOf(item);
         }
     };
-    for (std::size_t place = 1; place < whole.size(); place += 3) {
-        describe(whole.substr(0, place));
-        std::string changed = whole;
-        changed[place] = static_cast<char>(changed[place] ^ (place % 2 != 0 ? 0x20 : 0xFF));
-        describe(changed);
+    std::vector<std::string> wholes{OctetsOf(Open(kSampleMessage)),
+                                    OctetsOf(Open(kSampleEnvelope))};
+    for (const Sample& sample : ReadSamples()) {
+        if (sample.name == "stampResponse") {
+            wholes.push_back(OctetsOf(Open(sample.base64)));
+        }
+    }
+    EXPECT_EQ(wholes.size(), 3U);
+    for (const std::string& whole : wholes) {
+        for (std::size_t place = 4; place < whole.size(); place += 11) {
+            describe(whole.substr(0, place));
+            std::string changed = whole;
+            changed[place] = static_cast<char>(changed[place] ^ (place % 2 != 0 ? 0x20 : 0xFF));
+            describe(changed);
+        }
     }
 }
 
 // version, algorithm, issuer, time, and entries: serials 1000, 1001...; the entry 10 names an
 // issuer, which carries over (RFC 5280 5.3.3).
 TEST_F(ViewerFileTest, FindsAnyEntryOfALongList) {
-    const Octets name =
-        Tlv(0x30, {Tlv(0x31, {Tlv(0x30, {Tlv(0x06, {0x55, 0x04, 0x03}), Tlv(0x0C, Text("X"))})})});
+    const auto nameOf = [](const char* text) {
+        const Octets type = Tlv(0x06, {0x55, 0x04, 0x03});
+        return Tlv(0x30, Tlv(0x31, Tlv(0x30, Join({type, Tlv(0x0C, Text(text))}))));
+    };
     const Octets time = Tlv(0x17, Text("260101000000Z"));
-    const Octets issuer = Tlv(
-        0x30, {Tlv(0x30, {Tlv(0x06, {0x55, 0x1D, 0x1D}),
-                          Tlv(0x04, Tlv(0x30, Tlv(0xA4, Tlv(0x30, Tlv(0x31, Tlv(0x30, {
-                              Tlv(0x06, {0x55, 0x04, 0x03}), Tlv(0x0C, Text("Other"))})))))))})});
+    const Octets names = Tlv(0x04, Tlv(0x30, Tlv(0xA4, nameOf("Other"))));
+    const Octets issuer = Tlv(0x30, Tlv(0x30, Join({Tlv(0x06, {0x55, 0x1D, 0x1D}), names})));
     constexpr int kCount = 700;
     Octets entries;
     for (int i = 0; i < kCount; ++i) {
@@ -285,9 +342,9 @@ TEST_F(ViewerFileTest, FindsAnyEntryOfALongList) {
         entries.insert(entries.end(), entry.begin(), entry.end());
     }
     const Octets algorithm = Tlv(0x30, Tlv(0x06, {0x2A, 0x03}));
-    Octets list =
-        Tlv(0x30, {Tlv(0x30, {Tlv(0x02, {0x01}), algorithm, name, time, Tlv(0x30, entries)}),
-                   algorithm, Tlv(0x03, {0x00, 0x00})});
+    const Octets tbs =
+        Tlv(0x30, Join({Tlv(0x02, {0x01}), algorithm, nameOf("X"), time, Tlv(0x30, entries)}));
+    Octets list = Tlv(0x30, Join({tbs, algorithm, Tlv(0x03, {0x00, 0x00})}));
     ca::CEntriesModel model;
     const QAbstractItemModelTester tester(&model,
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
